@@ -107,6 +107,26 @@ TEST_F(Request, UnknownServerFailsWithoutALineAndLeavesTheRecord)
     EXPECT_EQ(logs.Take(), LogLines());
 }
 
+TEST_F(Request, UserManagerThatEndsUse)
+{
+    class Leaver : public UserLogical::IUserManager {
+    public:
+        int GetCurrentServerId() override
+        {
+            CAPIModule::GetInstance().UnInit();
+            return 1;
+        }
+        std::shared_ptr<UserLogical::IServer> GetServer(int) override { return nullptr; }
+    } leaver;
+    CAPIModule::GetInstance().UnInit();
+    CAPIModule::GetInstance().Init(&leaver);
+    logs.Take();
+    RequestParam param;
+    EXPECT_EQ(Fill(&param, -1), -1);
+    EXPECT_EQ(logs.Take(), (LogLines{{kFacadeFile, "APIModule::CAPIModule::UnInit", 4, "unInit Sucess"},
+                                     {kFacadeFile, kGetRequestParam, 6, "GetRequestParam failed! no user manager."}}));
+}
+
 TEST_F(Request, ThrowingUserManagerIsARefusal)
 {
     class Thrower : public UserLogical::IUserManager {
@@ -274,6 +294,8 @@ const InvalidUrl kInvalidUrls[] = {
     {"port_too_large", "127.0.0.1", 65536, "/a", "https://127.0.0.1:65536/a"},
     {"port_negative", "127.0.0.1", -1, "/a", "https://127.0.0.1:-1/a"},
     {"blank_in_host", "a b", 443, "/a?token=0123456789abcdef", "https://a b:443/a?token=**********abcdef"},
+    {"path_with_another_host", "127.0.0.1", 443, "@other.example/a", "https://127.0.0.1:443@other.example/a"},
+    {"path_with_another_port", "127.0.0.1", 44, "3/a", "https://127.0.0.1:443/a"},
     {"place_in_url", "a b", 443, "/%1%2%s", "https://a b:443/%1%2%s"},
 };
 
