@@ -304,6 +304,7 @@ const InvalidUrl kInvalidUrls[] = {
     {"host_with_path", "127.0.0.1/api", 443, "/a", "https://127.0.0.1/api:443/a"},
     {"path_with_another_host", "127.0.0.1", 443, "@other.example/a", "https://127.0.0.1:443@other.example/a"},
     {"path_with_another_port", "127.0.0.1", 44, "3/a", "https://127.0.0.1:443/a"},
+    {"chinese_in_url", "a b", 443, "/\xE4\xBD\xA0\xE5\xA5\xBD", "https://a b:443/\xE4\xBD\xA0\xE5\xA5\xBD"},
     {"place_in_url", "a b", 443, "/%1%2%s", "https://a b:443/%1%2%s"},
 };
 
